@@ -1,0 +1,32 @@
+#include "console/break_guard.h"
+
+#include "platform/interrupts.h"
+#include "platform/screen.h"
+
+namespace {
+
+SavedVector brk_old_handler;
+
+void brk_handler()
+{
+    screen_write("\x1b[u");
+    for (const char c : std::string_view("  \b\b"))
+        screen_echo(c);
+}
+
+} // namespace
+
+void brk_install()
+{
+    brk_old_handler = interrupt_hook(VECTOR_CTRL_C, brk_handler);
+}
+
+void brk_remove()
+{
+    interrupt_restore(VECTOR_CTRL_C, brk_old_handler);
+}
+
+void brk_save_cursor()
+{
+    screen_write("\x1b[s");
+}
