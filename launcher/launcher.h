@@ -1,0 +1,4 @@
+#pragma once
+
+// The launcher, from its title to the exit.
+void launch_main();

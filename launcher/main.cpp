@@ -1,0 +1,7 @@
+#include "launcher/launcher.h"
+#include "platform/process.h"
+
+int main()
+{
+    return platform_run(launch_main);
+}
