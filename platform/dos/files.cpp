@@ -9,6 +9,7 @@ constexpr int DOS_OPEN = 0x3D;
 constexpr int DOS_CLOSE = 0x3E;
 constexpr int DOS_READ = 0x3F;
 constexpr int DOS_WRITE = 0x40;
+constexpr int DOS_DEVICE_INFO = 0x44;
 constexpr int DOS_FIND_FIRST = 0x4E;
 constexpr int DOS_FIND_NEXT = 0x4F;
 constexpr int DOS_CREATE_NEW = 0x5B;
@@ -16,6 +17,7 @@ constexpr int DOS_CREATE_NEW = 0x5B;
 constexpr std::uint16_t OPEN_READ_ONLY = 0;
 constexpr std::uint16_t OPEN_READ_WRITE = 2;
 constexpr std::uint16_t NORMAL_FILE = 0;
+constexpr std::uint16_t IS_DEVICE = 0x80;
 constexpr std::uint16_t ERROR_FILE_EXISTS = 0x50;
 
 // DOS keeps the search's state here, and puts each name that it finds behind that.
@@ -28,7 +30,14 @@ OpenedFile opened(const Registers& result)
 {
     if (result.carry())
         return {result.ax == ERROR_FILE_EXISTS ? FileError::EXISTS : FileError::OTHER};
-    return {FileError::NONE, FileHandle{result.ax}};
+
+    // NUL.USR and COM1.USR open in every directory. A save to them would keep nothing.
+    const FileHandle file{result.ax};
+    if ((call_dos(DOS_DEVICE_INFO, {.bx = result.ax}).dx & IS_DEVICE) != 0) {
+        static_cast<void>(file_close(file));
+        return {FileError::OTHER};
+    }
+    return {FileError::NONE, file};
 }
 
 Registers transfer(int function, FileHandle file, std::span<const std::uint8_t> bytes)

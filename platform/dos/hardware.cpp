@@ -12,7 +12,11 @@ namespace {
 
 constexpr int DOS_SET_VECTOR = 0x25;
 constexpr int DOS_GET_TIME = 0x2C;
+constexpr int DOS_BREAK_CHECK = 0x33;
 constexpr int DOS_GET_VECTOR = 0x35;
+
+constexpr std::uint16_t BREAK_GET = 0;
+constexpr std::uint16_t BREAK_SET = 1;
 
 constexpr FarPointer COM_PORT_TABLE{.offset = 0, .segment = 0x0040};
 
@@ -23,12 +27,17 @@ InterruptEntry entry_for(std::uint8_t vector)
     return vector == VECTOR_CTRL_C ? ENTRY_CTRL_C : ENTRY_HARDWARE;
 }
 
+} // namespace
+
+// With BREAK=ON any DOS call looks for Ctrl-C first, and could end the launcher in the very call
+// that takes its tick handler away.
 void set_vector(std::uint8_t vector, FarPointer handler)
 {
+    const std::uint16_t break_check = call_dos(DOS_BREAK_CHECK, {.ax = BREAK_GET}).dx;
+    call_dos(DOS_BREAK_CHECK, {.ax = BREAK_SET, .dx = 0});
     call_dos(DOS_SET_VECTOR, {.ax = vector, .dx = handler.offset, .ds = handler.segment});
+    call_dos(DOS_BREAK_CHECK, {.ax = BREAK_SET, .dx = break_check});
 }
-
-} // namespace
 
 std::uint8_t port_read(std::uint16_t port)
 {

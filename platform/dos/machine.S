@@ -17,8 +17,9 @@ data_segment:           .skip 2
 
         .section .rodata
         .balign 2
-        .globl interrupt_entries
+        .globl interrupt_entries, critical_error_entry
 interrupt_entries:      .word entry_0, entry_1, entry_2
+critical_error_entry:   .word fail_the_call
 
         .text
 
@@ -81,6 +82,11 @@ call_handler:
         popw    %es
         popw    %ds
         popal
+        iretw
+
+/* The answer "Fail" to a critical error. */
+fail_the_call:
+        movb    $3, %al
         iretw
 
 /* void raise_interrupt(uint32_t number, Registers* registers)

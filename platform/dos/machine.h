@@ -30,6 +30,9 @@ extern const std::uint16_t data_segment;
 extern const std::array<std::uint16_t, ENTRY_COUNT> interrupt_entries;
 extern std::array<InterruptHandler, ENTRY_COUNT> interrupt_handlers;
 
+// A handler for critical errors that makes the DOS call fail.
+extern const std::uint16_t critical_error_entry;
+
 // machine.S relies on this order.
 struct Registers {
     std::uint16_t ax = 0;
@@ -83,3 +86,5 @@ inline Registers call_dos(int function, Registers registers = {})
 {
     return call_interrupt(0x21, function, registers);
 }
+
+void set_vector(std::uint8_t vector, FarPointer handler);

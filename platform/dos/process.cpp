@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int DOS_EXECUTE = 0x4B;
+constexpr std::uint8_t VECTOR_CRITICAL_ERROR = 0x24;
 
 constexpr std::uint16_t PSP_ENVIRONMENT = 0x2C;
 constexpr std::uint16_t PSP_FIRST_FCB = 0x5C;
@@ -82,6 +83,9 @@ void run_interpreter_along_path(std::string_view command)
 
 int platform_run(void (*program)())
 {
+    // At a write-protected diskette DOS would offer "Abort", and so end the program with its edits
+    // lost and its vectors still hooked. DOS puts this vector back by itself.
+    set_vector(VECTOR_CRITICAL_ERROR, {critical_error_entry, code_segment});
     program();
     return 0;
 }

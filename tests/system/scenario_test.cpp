@@ -159,6 +159,18 @@ TEST(Dos, LowVoltageOnCtsShowsItsBoxAndDropsRts)
     EXPECT_EQ(station.box->cable().sent_by_pc(), Bytes());
 }
 
+TEST(Dos, ADeviceIsNoPlaceForAUserFile)
+{
+    DosStation station;
+    station.start_launcher();
+    station.list_models();
+    station.start_model("RZ-7K4RE");
+    station.press("{F8}", "ENTER FILE NAME :");
+    station.type("ENTER FILE NAME : ", "nul");
+    station.press("\r", "Overwrite ? (Y or N) :");
+    station.press("y", "ERROR : {CAN'T OPEN FILE}");
+}
+
 TEST(Dos, WithoutComspecTheInterpreterIsFoundAlongThePathAndTheExitReturnsHome)
 {
     DosStation station;
