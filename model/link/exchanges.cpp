@@ -173,6 +173,14 @@ Status read_back()
     return Status::OK;
 }
 
+// A stray "O" that comes before "W" has left is no answer to it. Taken for one, it would let "T"
+// replace the "W", and a pager that was never written would pass for written.
+Status commit()
+{
+    const Reply reply = ask(CMD_COMMIT, LINK_COMMIT_TICKS);
+    return tx_state == TX_IDLE ? expect_ok(reply) : link_report(ERR_COMMUNICATION);
+}
+
 void send_time_of_day()
 {
     const TimeOfDay now = clock_time_of_day();
@@ -199,9 +207,7 @@ Status set_clock()
 
 Status write_and_commit_image()
 {
-    if (send_data() != Status::OK || read_back() != Status::OK)
-        return Status::FAILED;
-    if (expect_ok(ask(CMD_COMMIT, LINK_COMMIT_TICKS)) != Status::OK)
+    if (send_data() != Status::OK || read_back() != Status::OK || commit() != Status::OK)
         return Status::FAILED;
     return set_clock();
 }

@@ -1,5 +1,6 @@
 #include "model/app/app.h"
 #include "model/image/image.h"
+#include "model/uart/sender.h"
 #include "platform/linux/tick_schedule.h"
 #include "tests/model/model_pc.h"
 
@@ -271,6 +272,17 @@ TEST(Link, NoSingleFaultLeavesAPagerHalfWrittenOrClaimsSuccess)
             ASSERT_EQ(settings_of(pc.cable.box.pager.image), new_settings);
         }
     }
+}
+
+TEST(Link, AStrayOkIsNotTakenForTheCommit)
+{
+    ModelPc pc;
+    pc.before_tick = [&] {
+        if (tx_state == TX_QUEUED && tx_byte == 'W')
+            pc.cable.send_to_pc('O', pc.now);
+    };
+    pc.press("{F5}y");
+    EXPECT_EQ(pc.error(), "COMMUNICATION ERROR");
 }
 
 TEST(Link, ADamagedUserFileNeverReachesThePager)
