@@ -31,6 +31,8 @@ need_packages() {
 # Builds a CMake preset; further arguments go to the build.
 build_preset() {
     need_packages g++ cmake ninja-build
-    cmake --preset "$1" >/dev/null
-    cmake --build --preset "$@"
+    mkdir -p build
+    # Two builds at once, as from two windows, would spoil each other's directory.
+    flock "build/$1.lock" cmake --preset "$1" >/dev/null
+    flock "build/$1.lock" cmake --build --preset "$@"
 }

@@ -49,6 +49,11 @@ std::string environment_value(const std::string& name)
     return value != nullptr ? value : "";
 }
 
+bool environment_is_inherited()
+{
+    return !environment_value(POSITION_SETTING).empty();
+}
+
 void environment_settle()
 {
     for (const int com_port : {1, 2})

@@ -9,6 +9,9 @@
 // Empty when it is not set.
 std::string environment_value(const std::string& name);
 
+// Whether the launcher started this program.
+bool environment_is_inherited();
+
 // Checks the settings and throws a line for the user at the first bad one. Then writes them back
 // in a form that a child program, which starts in another directory, understands the same way.
 void environment_settle();

@@ -90,7 +90,12 @@ std::optional<Keystroke> KeyDecoder::feed(char byte)
     const std::string sequence = std::exchange(sequence_, {});
     if (sequence.size() == 2)
         return std::nullopt;
-    return decode(std::string_view(sequence).substr(2, sequence.size() - 3), byte);
+
+    // Some terminals send the modifiers of F1 to F4 alone, as in "ESC O 2 P".
+    std::string parameters = sequence.substr(2, sequence.size() - 3);
+    if (sequence[1] == 'O' && parameters.find(';') == std::string::npos)
+        parameters.insert(0, "1;");
+    return decode(parameters, byte);
 }
 
 std::optional<std::chrono::milliseconds> KeyDecoder::patience() const

@@ -14,6 +14,7 @@
 #include <ctime>
 
 #include <poll.h>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -108,7 +109,13 @@ private:
 // Nothing is thrown once the screen is taken, so the complaint is always readable.
 void run_on_linux(void (*program)())
 {
-    environment_settle();
+    // The launcher has checked the settings, and would paint over a complaint: a device that has
+    // gone since then is simply no port. If the launcher is killed, its child must not stay behind.
+    if (environment_is_inherited())
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+    else
+        environment_settle();
+
     FileSystem files = environment_drives();
     LinuxHost host(files);
     Pc pc(host, files);

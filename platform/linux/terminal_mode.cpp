@@ -15,7 +15,8 @@
 namespace {
 
 constexpr std::string_view ENTER_ALTERNATE_SCREEN = "\x1b[?1049h";
-constexpr std::string_view LEAVE_ALTERNATE_SCREEN = "\x1b[0m\x1b[H\x1b[2J\x1b[?1049l";
+constexpr std::string_view LEAVE_ALTERNATE_SCREEN = "\x1b[?1049l";
+constexpr std::string_view CLEAR_SCREEN = "\x1b[0m\x1b[H\x1b[2J";
 constexpr std::string_view KITTY_QUERY = "\x1b[?u";
 constexpr std::string_view KITTY_PUSH = "\x1b[>27u";
 constexpr std::string_view KITTY_POP = "\x1b[<u";
@@ -25,6 +26,7 @@ constexpr std::array FATAL_SIGNALS{SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, 
                                    SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGSYS};
 
 termios found_mode;
+std::atomic<bool> lent;
 std::atomic<bool> kitty_pushed;
 std::atomic<bool> repaint_due;
 std::atomic<pid_t> child;
@@ -32,17 +34,22 @@ std::atomic<pid_t> child;
 // A crash may be a stack that has run out.
 std::array<char, 65536> signal_stack;
 
-void enter_raw_mode()
+void set_raw_mode()
 {
     termios mode = found_mode;
     cfmakeraw(&mode);
     tcsetattr(STDIN_FILENO, TCSANOW, &mode);
-    terminal_write(ENTER_ALTERNATE_SCREEN);
-    terminal_write(KITTY_QUERY);
     repaint_due = true;
 }
 
-void leave_raw_mode()
+void take_keyboard_and_screen()
+{
+    set_raw_mode();
+    terminal_write(ENTER_ALTERNATE_SCREEN);
+    terminal_write(KITTY_QUERY);
+}
+
+void give_back_keyboard()
 {
     if (kitty_pushed.exchange(false))
         terminal_write(KITTY_POP);
@@ -51,8 +58,18 @@ void leave_raw_mode()
 
 void give_back()
 {
-    leave_raw_mode();
+    give_back_keyboard();
+    // For a terminal with only one screen. After a child, though, the user's own may be showing.
+    if (!lent)
+        terminal_write(CLEAR_SCREEN);
     terminal_write(LEAVE_ALTERNATE_SCREEN);
+}
+
+// While the program was stopped, the shell has had the terminal.
+void resume(int /*signal*/)
+{
+    if (!lent && tcgetpgrp(STDIN_FILENO) == getpgrp())
+        set_raw_mode();
 }
 
 void wait_for_child()
@@ -91,6 +108,7 @@ void install_handlers()
 
     const auto note_repaint = [](int) { repaint_due = true; };
     handle(SIGWINCH, note_repaint, SA_RESTART);
+    handle(SIGCONT, resume, SA_RESTART);
     std::atexit(give_back);
 }
 
@@ -101,7 +119,7 @@ void terminal_take()
     if (isatty(STDOUT_FILENO) == 0 || tcgetattr(STDIN_FILENO, &found_mode) != 0)
         throw std::runtime_error("this program needs a terminal for its input and output");
     install_handlers();
-    enter_raw_mode();
+    take_keyboard_and_screen();
 }
 
 void terminal_report_all_keys()
@@ -112,13 +130,15 @@ void terminal_report_all_keys()
 
 void terminal_lend(const std::function<pid_t()>& start_child)
 {
-    leave_raw_mode();
+    give_back_keyboard();
+    lent = true;
     child = start_child();
     wait_for_child();
 
     // The child may have left the alternate screen, or not. Leaving it makes the two cases one.
     terminal_write(LEAVE_ALTERNATE_SCREEN);
-    enter_raw_mode();
+    take_keyboard_and_screen();
+    lent = false;
 }
 
 void terminal_write(std::string_view bytes)

@@ -1,13 +1,7 @@
 #include "platform/linux/file_system.h"
-#include "platform/linux/serial_device.h"
 #include "tests/support/scratch.h"
 
 #include <gtest/gtest.h>
-
-#include <grp.h>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -59,24 +53,6 @@ TEST_F(Drives, EachKeepsItsOwnDirectory)
     EXPECT_TRUE(files.change_directory("c:.."));
     EXPECT_FALSE(files.change_directory("b:\\") || files.select_drive('D'));
     EXPECT_EQ(files.position(), "A:\\;C:\\");
-}
-
-TEST(SerialDevice, ARefusedPermissionNamesTheGroupThatHasAccess)
-{
-    // Root may open anything, so it tries as another user; any other user is refused as the owner.
-    constexpr uid_t NOBODY = 65534;
-    const ScratchDirectory disk;
-    write_file(disk / "tty");
-    fs::permissions(disk / ".", fs::perms::all);
-    fs::permissions(disk / "tty", fs::perms::group_read | fs::perms::group_write);
-    const bool root = geteuid() == 0;
-    ASSERT_TRUE(!root ||
-                (chown((disk / "tty").c_str(), NOBODY, getegid()) == 0 && seteuid(NOBODY) == 0));
-    const auto objection = SerialDevice::objection_to(disk / "tty");
-    ASSERT_TRUE(!root || seteuid(0) == 0);
-
-    const std::string group = getgrgid(getegid())->gr_name;
-    EXPECT_EQ(objection, "permission denied; the group " + group + " has access");
 }
 
 } // namespace

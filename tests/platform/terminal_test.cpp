@@ -37,7 +37,7 @@ TEST(KeyDecoder, KnowsEachTerminalsKeysAndDropsTheRestWhole)
     } cases[] = {
         {"xterm", "^OP^OQ^OR^OS^[15~^[17~^[18~^[19~^[20~^[21~",
          "{F1}{F2}{F3}{F4}{F5}{F6}{F7}{F8}{F9}{F10}"},
-        {"xterm", "^[1;2P^[1;2Q^[1;2R^[17;2~", "{S-F1}{S-F2}{S-F3}{S-F6}"},
+        {"xterm", "^[1;2P^[1;2Q^[1;2R^[17;2~^O2Q", "{S-F1}{S-F2}{S-F3}{S-F6}{S-F2}"},
         {"xterm", "a\x7f\b\r\x03^^OP^", "a\b\b\r{^C}{ESC}{F1}{ESC}"},
         {"xterm", "^[A^[3~^[23~^[24~^[15;5~^[1;3P^y^[2$^[?1;2c1^[15", "1"},
         {"xterm", std::string("\xE0\xA4\x95\xC3\xA9\0y", 7), "y"},

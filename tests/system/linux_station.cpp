@@ -23,7 +23,7 @@ LinuxStation::LinuxStation(SimTime character_time) : Station("linux")
 void LinuxStation::start(const std::filesystem::path& path)
 {
     const int tty = terminal.slave.get();
-    program.emplace(Process::Setup{{path}, settings, tty, tty});
+    program.emplace(Process::Setup{{path}, settings, tty, tty, sends_signals});
 }
 
 void LinuxStation::start_model_alone(const std::string& name)
@@ -67,7 +67,7 @@ bool LinuxStation::terminal_is_sound()
     termios mode{};
     tcgetattr(terminal.slave.get(), &mode);
     return std::memcmp(&mode, &first_mode_, sizeof mode) == 0 && !alternate_screen_ && !reverse_ &&
-           kitty_depth_ == 0;
+           kitty_depth_ == 0 && !own_screen_wiped_;
 }
 
 void LinuxStation::send(Keystroke key)
@@ -108,6 +108,8 @@ void LinuxStation::run_sequence(const std::string& sequence)
 {
     if (sequence.ends_with('H'))
         picture_.cursor = {number_in(field(sequence, ';', 1), 1), number_in(sequence, 1)};
+    else if (sequence == "2J" && !alternate_screen_)
+        own_screen_wiped_ = true;
     else if (sequence == "2J")
         picture_.cells = {};
     else if (sequence.ends_with('m'))

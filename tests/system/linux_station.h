@@ -27,6 +27,7 @@ public:
     bool terminal_is_sound();
 
     PseudoTerminal terminal;
+    bool sends_signals = true;
     std::string com1;
     std::vector<std::string> settings; // of two with one name, the first counts
     std::string output;                // all that the terminal has received
@@ -43,5 +44,6 @@ private:
     Picture picture_;
     bool reverse_ = false;
     bool alternate_screen_ = false;
+    bool own_screen_wiped_ = false;
     int kitty_depth_ = 0;
 };

@@ -65,7 +65,7 @@ TEST(Linux, HoweverAProgramEndsTheTerminalIsAsItWas)
             station.send_bytes("y");
         else
             kill(station.program->pid(), signal);
-        EXPECT_EQ(station.program->wait() & 0x7F, signal);
+        EXPECT_EQ(station.program->wait() & ~WCOREFLAG, signal);
         EXPECT_TRUE(station.terminal_is_sound()) << signal;
     }
 }
@@ -82,12 +82,13 @@ TEST(Linux, TheLauncherTakesItsChildWithIt)
     EXPECT_TRUE(station.terminal_is_sound());
 }
 
-TEST(Linux, AProgramEndsWhenItsTerminalGoesAway)
+TEST(Linux, AProgramEndsWhenItsTerminalGoesAwayEvenWithoutASignal)
 {
     LinuxStation station;
+    station.sends_signals = false;
     station.start_model_alone("RZ-7K4RE");
     station.terminal.master = {};
-    EXPECT_NE(station.program->wait(), 0);
+    EXPECT_EQ(WEXITSTATUS(station.program->wait()), 1);
 }
 
 TEST(Linux, AResizeRepaintsAndTwentyFourRowsKeepTheKeyLine)
@@ -167,12 +168,27 @@ TEST(Linux, AnAdapterUnpluggedInMidWriteIsACommunicationError)
                [] { return "the program never sleeps"; });
 }
 
+TEST(Linux, AModelStillStartsWhenTheDeviceHasGoneSinceTheLauncherDid)
+{
+    LinuxStation station;
+    const fs::path adapter = station.disk / "ttyUSB0";
+    fs::create_symlink(station.com1, adapter);
+    station.settings.insert(station.settings.begin(), "PAGECRAFT_COM1=" + adapter.string());
+    station.start_launcher();
+    station.list_models();
+    fs::remove(adapter);
+    station.start_model("RZ-7K4RE");
+    station.press("{F4}", "(Y or N) :");
+    station.press("y", "{COMMUNICATION ERROR}");
+}
+
 TEST(Linux, TheLauncherPrefersACommandInterpreterAndNeverUsesAShell)
 {
     LinuxStation station;
     const fs::path log = station.disk / "log";
+    const std::string to_log = ">>'" + log.string() + "'\n";
     const auto logger = [&](const std::string& name) {
-        return "#!/bin/sh\necho " + name + " \"$@\" \"${PWD##*/}\" >>" + log.string() + '\n';
+        return "#!/bin/sh\necho " + name + " \"$@\" \"${PWD##*/}\" " + to_log;
     };
     const fs::path comspec = station.disk / "comspec";
     const fs::path here = station.drive_c() / "PAGER/COMMAND.COM";
@@ -181,7 +197,7 @@ TEST(Linux, TheLauncherPrefersACommandInterpreterAndNeverUsesAShell)
     write_script(here, logger("here"));
     write_script(on_path, logger("path"));
     write_script(station.drive_c() / "PAGER/$0.EXE", logger("direct"));
-    write_script(station.drive_c() / "PAGER/TEXT.EXE", "echo shell >>" + log.string());
+    write_script(station.drive_c() / "PAGER/TEXT.EXE", "echo shell " + to_log);
     station.settings.push_back("COMSPEC=" + comspec.string());
     station.settings.push_back("PATH=/none:" + (station.disk / "").string());
     station.start_launcher();

@@ -43,7 +43,8 @@ std::vector<std::string> environment_with(std::vector<std::string> settings)
     dup2(setup.input < 0 ? nothing : setup.input, STDIN_FILENO);
     dup2(setup.output < 0 ? nothing : setup.output, STDOUT_FILENO);
     dup2(STDOUT_FILENO, STDERR_FILENO);
-    ioctl(STDIN_FILENO, TIOCSCTTY, 0);
+    if (setup.controlled_by_input)
+        ioctl(STDIN_FILENO, TIOCSCTTY, 0);
     execvpe(argv[0], argv, envp);
     _exit(127);
 }

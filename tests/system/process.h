@@ -22,8 +22,9 @@ public:
     struct Setup {
         std::vector<std::string> command;
         std::vector<std::string> settings = {}; // each "NAME=value"; none of ours is inherited
-        int input = -1;  // -1: nothing. A terminal becomes the controlling one.
-        int output = -1; // also for errors
+        int input = -1;                         // -1: nothing
+        int output = -1;                        // also for errors
+        bool controlled_by_input = false;       // the input is a terminal that may send signals
     };
 
     explicit Process(const Setup& setup);
