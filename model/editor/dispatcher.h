@@ -1,8 +1,6 @@
 // The key loop that both editor screens run.
 #pragma once
 
-#include "model/tables/masks.h"
-
 #include <span>
 
 // What differs between the two screens.

@@ -85,6 +85,7 @@ void edit_commit_accessory(int number, std::string_view field)
 }
 
 // In CD+1 a reserved block or the wrap is always met at frame 0, so one rule serves both modes.
+// In CD+8 Code12 stays as it is: it has the frame already, and was valid or the write had failed.
 void edit_sequential_step()
 {
     const std::int32_t next = code_value(ID_CODE11) + (cd1_mode ? 1 : FRAME_COUNT);

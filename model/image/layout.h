@@ -1,4 +1,5 @@
-// The pager's 70-byte settings image. The option fields stand in the option table.
+// The pager's 70-byte settings image. The option_bits, bytes 6 to 10 and 12, stand in the option
+// table; the code_bits are the fields from byte 13 to the frame.
 #pragma once
 
 #include "model/tables/id_functions.h"
@@ -50,14 +51,15 @@ constexpr BitField  checksum       {.byte = 68, .top_bit = 7, .width = 16};
 
 } // namespace layout
 
-// Where each ID function is kept, by id_place(). The frequency's entry is its frequency-data form.
+// Where each ID function is kept, by id_place(); of a text, its first nibble. The frequency's entry
+// is its frequency-data form.
 inline constexpr std::array<BitField, ID_FUNCTION_MAX> id_layout{{
     layout::code11_bits,
     layout::code12_bits,
-    {layout::accessory_b.byte, 7, 48},
-    {layout::accessory_b.byte, 7, 48},
-    {layout::accessory_c.byte, 7, 48},
-    {layout::accessory_d.byte, 7, 48},
+    {layout::accessory_b.byte, 7, 4},
+    {layout::accessory_b.byte, 7, 4},
+    {layout::accessory_c.byte, 7, 4},
+    {layout::accessory_d.byte, 7, 4},
 }};
 
 // For fields of up to 31 bits.

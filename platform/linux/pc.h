@@ -18,15 +18,16 @@ public:
     Pc(Host& surroundings, FileSystem& drives);
     Pc(const Pc&) = delete;
     Pc& operator=(const Pc&) = delete;
-    ~Pc();
+    virtual ~Pc();
 
     static Pc& current();
 
     void wait(Host::Waiting waiting);
     std::uint8_t read_key();
 
-    std::uint8_t read_port(std::uint16_t port);
-    void write_port(std::uint16_t port, std::uint8_t value);
+    // Virtual, so that a test can watch the ports.
+    virtual std::uint8_t read_port(std::uint16_t port);
+    virtual void write_port(std::uint16_t port, std::uint8_t value);
 
     // A program uses one port, so there is one UART: that of the port last asked for.
     std::uint16_t com_base(int com_port);

@@ -37,13 +37,13 @@ TEST(Editor, EachFieldHasItsOwnKeys)
         {"0\r7\r", "ENTER CHANGE No. :", 2},
         {"{F2}{F6}x{UP}", "ENTER CHANGE No. :", 1},
 
-        {"001\r12-. 345678", "ENTER DATA : 1234567", 1},
-        {"1\r123\b\b\b\b4{F10}", "ENTER DATA : 4", 0},
+        {"001\r123-. 45678", "ENTER DATA : 1234567", 1},
+        {"1\r123\b\b\b\b45\b{^C}{F10}", "ENTER DATA : 4", 0},
         {"1\r123{ESC}{ESC}", "ENTER DATA :", 0},
         {"1\r7\r", "ENTER DATA :", 1},
         {"1\r123{ESC}\r", "ENTER CHANGE No. :", 0},
-        {"3\r.1.6.5..0.1255", "ENTER DATA : 165.0125", 1},
-        {"4\r1-3 5.678901234- ", "ENTER DATA : 1-3 56789012", 4},
+        {"3\r.1.6- .5..0.1255", "ENTER DATA : 165.0125", 1},
+        {"4\r1-3. 5678901234- ", "ENTER DATA : 1-3 56789012", 4},
 
         {"{F3}1\r0001", "SELECT No. : 000", 1},
         {"{F3}1\r0\r3\r", "SELECT No. :", 2},
@@ -156,6 +156,7 @@ TEST(Editor, AccessoriesGoToTheirBytesInBothModes)
         ModelPc pc({.freq_data = freq_data});
         pc.enter(4, "123-4 5");
         pc.enter(5, "999999999998");
+        pc.enter(3, "165");
         EXPECT_EQ(pc.id_value(4), "123-4 5     ");
         EXPECT_EQ(image_hex(24, 41), freq_data
                                          ? "CC 16 5D 00 00 CC 12 3D 4C 5C CC CC 99 99 99 99 99 98"
@@ -166,17 +167,35 @@ TEST(Editor, AccessoriesGoToTheirBytesInBothModes)
 
 TEST(Editor, TheAreaAlertNeedsATimedIndicator)
 {
-    ModelPc pc;
-    pc.choose(15, 3);
-    pc.choose(16, 1);
-    pc.choose(15, 4);
-    EXPECT_EQ(image_hex(6, 7), "A8 FF");
+    for (const auto& [indicator, bytes] : {std::pair{"1", "AC CF"}, {"02", "AC DF"}}) {
+        ModelPc pc;
+        pc.choose(15, 3);
+        pc.choose(16, 1);
+        pc.choose(15, 4);
+        EXPECT_EQ(image_hex(6, 7), "A8 FF");
 
-    pc.press("{F3}{F3}{S-F1}16\r{ESC}15\r02\r");
-    EXPECT_EQ(image_hex(6, 7), "AC DF");
-    EXPECT_EQ(option_value[15], 1);
-    EXPECT_TRUE(checksum_fits());
-    EXPECT_EQ(pc.take_beeps(), 0);
+        pc.press("{F3}{F3}{S-F1}16\r{ESC}15\r" + std::string(indicator) + '\r');
+        EXPECT_EQ(image_hex(6, 7), bytes);
+        EXPECT_EQ(option_value[15], 1);
+        EXPECT_TRUE(checksum_fits());
+        EXPECT_EQ(pc.take_beeps(), 0);
+
+        pc.press("{S-F1}16\r{ESC}16\r");
+        EXPECT_EQ(pc.take_beeps(), 1);
+    }
+}
+
+TEST(Editor, EntriesRepairWhatADamagedFileBrought)
+{
+    ModelPc pc;
+    Bytes file = START_FILE;
+    std::ranges::copy(from_hex("7F A8 9D 00 60 03 F1"), &file[16 + 15]); // Code12 is reserved
+    pc.load(file);
+    ASSERT_EQ(id_text(2).view(), "2007664");
+    pc.enter(1, "11");
+    pc.enter(3, "165");
+    EXPECT_EQ(id_text(2).view(), "2007675");
+    EXPECT_EQ(image_hex(18, 23), "60 60 03 01 9C 81");
 }
 
 TEST(Editor, PagingStopsAtTheLastOptionPageAndReturnsToTheIdPage)

@@ -125,6 +125,18 @@ TEST(UserFile, EachFailedLoadHasItsMessage)
     EXPECT_EQ(pc.error(), "CAN'T OPEN FILE");
 }
 
+TEST(UserFile, ALoadMakesTheCopiesAndTheChecksumAgainAndClosesTheFile)
+{
+    ModelPc pc({.freq_data = true});
+    const std::string start_image = image_hex();
+    pc.files.closes = 0;
+    pc.load(with_bytes(START_FILE, 16 + 50, "00 00 00 00 CC 00 00 00 00 00"));
+    EXPECT_EQ(image_hex(), start_image);
+    pc.load({});
+    pc.press("{ESC}");
+    EXPECT_EQ(pc.files.closes, 2);
+}
+
 TEST(UserFile, ShortCountsReplaceOnlyWhatTheyCover)
 {
     ModelPc pc;

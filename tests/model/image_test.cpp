@@ -139,11 +139,14 @@ TEST(Codecs, AnUnknownBitRateKeepsTheShownValue)
 
 TEST(Codecs, AccessoriesShowEveryNibble)
 {
-    start_image('E', true);
-    put_bytes(30, "01 23 45 67 89 00 AB CD EF 00 00 00");
-    img_get_accessories();
-    EXPECT_EQ(id_text(4).view(), "012345678900");
-    EXPECT_EQ(id_text(5).view(), " U -][000000");
+    for (const bool freq_data : {false, true}) {
+        start_image('E', freq_data);
+        put_bytes(24, "BB BB BB BB BB BB 01 23 45 67 89 00 AB CD EF 00 00 00");
+        img_get_accessories();
+        EXPECT_EQ(id_text(4).view(), freq_data ? "012345678900" : "UUUUUUUUUUUU");
+        EXPECT_EQ(id_text(id_count() - 1).view(), "012345678900");
+        EXPECT_EQ(id_text(id_count()).view(), " U -][000000");
+    }
 }
 
 TEST(Codecs, DividersFromAUserFileAlwaysGiveAFrequencyText)

@@ -130,6 +130,19 @@ TEST(Link, TheScreenFollowsTheExchange)
     EXPECT_EQ(screens.back().below_header(), Picture({{22, 13, "{ NOW READING }"}}).below_header());
 }
 
+TEST(Link, TheReadBackTakesTheBarsLastCells)
+{
+    for (const auto& [bytes, cells] : {std::pair{20, 3}, {21, 2}, {60, 1}, {61, 0}}) {
+        ModelPc pc;
+        std::string bar;
+        pc.cable.fault = cut_from(READ_BACK + bytes);
+        pc.before_tick = [&] { bar = pc.screen().row(15); };
+        pc.press("{F5}y");
+        EXPECT_EQ(bar,
+                  Picture({{20, 15, "WAITING TIME:{" + std::string(cells, ' ') + '}'}}).row(15));
+    }
+}
+
 TEST(Link, AReadIsDecodedAndItsCopiesAreMadeAgain)
 {
     ModelPc pc({.freq_data = true});
@@ -175,6 +188,15 @@ TEST(Link, EachSilenceIsACommunicationErrorAfterItsTimeOut)
         pc.press("{ESC}");
         EXPECT_TRUE(pc.on_page());
     }
+}
+
+TEST(Link, TheReplyToTheClockIsAwaitedButNotNeeded)
+{
+    ModelPc pc;
+    pc.cable.fault = cut_from(CLOCK_REPLY);
+    pc.press("{F5}y");
+    EXPECT_TRUE(pc.on_page());
+    EXPECT_EQ(pc.now - pc.cable.transcript.at(CLOCK + 3).sent_at, 16 * TICK_PERIOD);
 }
 
 TEST(Link, EachWrongReplyHasItsMessageAndEndsTheExchange)
@@ -326,7 +348,21 @@ TEST(Link, AnStxDuringThePauseIsAnsweredAndAStrayByteIsNoReply)
     EXPECT_EQ(pc.id_value(1), "1234560");
 }
 
-TEST(Link, WithoutAPortNothingIsSent)
+TEST(Link, AnStxIsAnsweredAgainAfterAnyExchange)
+{
+    for (const std::size_t first_lost : {IMAGE + 1, VERDICT + 0, CLOCK_REPLY + 0}) {
+        ModelPc pc;
+        pc.cable.fault = cut_from(first_lost);
+        pc.press("{F5}y{ESC}");
+        pc.cable.transcript.clear();
+        pc.cable.fault = cut_from(0);
+        pc.receive({0x02});
+        pc.pass_ticks(2);
+        EXPECT_EQ(hex(pc.cable.sent_by_pc()), "06") << first_lost;
+    }
+}
+
+TEST(Link, WithoutAPortNoRegisterIsTouched)
 {
     BareModelPc pc;
     pc.has_ports = false;
@@ -336,6 +372,7 @@ TEST(Link, WithoutAPortNothingIsSent)
     EXPECT_EQ(pc.now, 0s);
     pc.press("{ESC}{F10}y");
     EXPECT_TRUE(pc.ended());
+    EXPECT_EQ(pc.pc.port_log, "");
 }
 
 TEST(Link, KeysTypedDuringAWriteDoNotStartAnother)
@@ -348,6 +385,17 @@ TEST(Link, KeysTypedDuringAWriteDoNotStartAnother)
     pc.press("{F5}y");
     EXPECT_EQ(pc.cable.transcript.size(), CLOCK_REPLY + 1);
     EXPECT_TRUE(pc.on_page());
+}
+
+TEST(Read, DeclinedItKeepsTheEditsAndStillResetsTheFixedBytes)
+{
+    ModelPc pc;
+    Bytes file = START_FILE;
+    file[16 + 3] = file[16 + 47] = 0;
+    pc.load(file);
+    pc.press("{F4}n");
+    EXPECT_EQ(image_hex(), hex(START_IMAGE));
+    EXPECT_EQ(pc.cable.sent_by_pc(), Bytes());
 }
 
 TEST(Write, TheBpsFlagStaysInTheWorkingImageAndThePagerAlwaysGetsOne)
@@ -378,6 +426,10 @@ TEST(Write, CodesThatWouldMakeNoSenseAreRefused)
 
     pc.press("{ESC}");
     pc.make_none(1);
+    pc.press("{S-F2}{F5}");
+    EXPECT_TRUE(pc.screen().shows("READY TO WRITE"));
+
+    pc.press("n{S-F2}");
     pc.make_none(2);
     pc.press("{F5}");
     EXPECT_TRUE(pc.screen().shows("READY TO WRITE"));

@@ -162,8 +162,12 @@ TEST(Screens, Boxes)
     pc.press("{F4}y");
     expect_screen(pc, {{8, 13, "ERROR : {FREQUENCY BAND MISMATCH (D BAND)}"}, ESCAPE}, {48, 13});
 
-    pc.cable.box.low_voltage = true;
+    pc.cable.box.pager = pager_of_band('J');
     pc.press("{ESC}{F4}y");
+    expect_screen(pc, {{8, 13, "ERROR : {PAGER MODEL MISMATCH}"}, ESCAPE}, {36, 13});
+
+    pc.cable.box.low_voltage = true;
+    pc.press("{ESC}{F4}y{^C}");
     EXPECT_EQ(pc.screen().below_header(), Picture({{32, 13, "{                }"},
                                                    {32, 14, "{ }  WARNING !   { }"},
                                                    {32, 15, "{ } I/F BOX LVA  { }"},
@@ -203,17 +207,22 @@ TEST(Screens, TheShiftBarShowsTheModesAsTheyWereWhenShiftWentDown)
     } steps[] = {
         {"S+{f1:Mask} {f2:CD+1} {f3:CD+8}", "{S-F2}", " {CD+1 MODE}   "},
         {"S+{f1:Mask} {f2:NORMAL} {f3:CD+8}", "{S-F3}", " {CD+8 MODE}   "},
+        {"S+{f1:Mask} {f2:CD+1} {f3:NORMAL}", "{S-F2}", " {CD+1 MODE}   "},
+        {"S+{f1:Mask} {f2:NORMAL} {f3:CD+8}", "{S-F2}", " {NORMAL MODE} "},
+        {"S+{f1:Mask} {f2:CD+1} {f3:CD+8}", "{S-F3}", " {CD+8 MODE}   "},
         {"S+{f1:Mask} {f2:CD+1} {f3:NORMAL}", "{S-F3}", " {NORMAL MODE} "},
     };
     ModelPc pc;
     for (const auto& step : steps) {
         pc.hold_shift(true);
+        EXPECT_EQ(pc.screen().cursor, (At{32, 23}));
         pc.press(step.key);
         EXPECT_EQ(pc.screen().row(25), step.bar);
         EXPECT_TRUE(pc.screen().row(4).starts_with(step.mode_afterwards)) << pc.screen().row(4);
         EXPECT_EQ(pc.screen().cursor, (At{32, 23}));
         pc.hold_shift(false);
         EXPECT_EQ(pc.screen().row(25), KEY_BAR.text);
+        EXPECT_EQ(pc.screen().cursor, (At{32, 23}));
     }
 }
 

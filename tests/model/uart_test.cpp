@@ -8,6 +8,16 @@
 
 namespace {
 
+TEST(Uart, IsOpenedAndClosedRegisterByRegister)
+{
+    ModelPc pc;
+    EXPECT_EQ(std::exchange(pc.pc.port_log, ""),
+              "3F9=00 3FB=80 3F8=C0 3F9=00 3FB=07 3FC? 3FC=02 3FC? 3FC=0B "
+              "3FD? 21? 21=A8 3FD=00 20=20 3F9=01 ");
+    pc.press("{F10}y");
+    EXPECT_EQ(pc.pc.port_log, "3FC? 3FC=09 21=B8 3F9=00 3FC=00 ");
+}
+
 TEST(Sender, TheLastByteQueuedLeavesOnTheSecondTick)
 {
     ModelPc pc;

@@ -22,6 +22,12 @@ DriveRoots roots_in(const ScratchDirectory& disk, std::string_view drives)
     return roots;
 }
 
+std::string port_name(std::uint16_t port)
+{
+    const auto low_byte = static_cast<std::uint8_t>(port);
+    return (port > 0xFF ? std::to_string(port >> 8) : "") + hex({&low_byte, 1});
+}
+
 } // namespace
 
 FileError FailingFileSystem::write(FileHandle file, std::span<const std::uint8_t> bytes)
@@ -31,8 +37,21 @@ FileError FailingFileSystem::write(FileHandle file, std::span<const std::uint8_t
 
 FileError FailingFileSystem::close(FileHandle file)
 {
+    ++closes;
     const FileError error = FileSystem::close(file);
     return error == FileError::NONE ? close_error : error;
+}
+
+std::uint8_t WatchedPc::read_port(std::uint16_t port)
+{
+    port_log += port_name(port) + "? ";
+    return Pc::read_port(port);
+}
+
+void WatchedPc::write_port(std::uint16_t port, std::uint8_t value)
+{
+    port_log += port_name(port) + '=' + hex({&value, 1}) + ' ';
+    Pc::write_port(port, value);
 }
 
 VirtualPc::VirtualPc(char band, std::string_view drives, SimTime character_time)

@@ -26,6 +26,18 @@ public:
     int good_writes_left = -1; // below zero: all of them
     FileError write_error = FileError::OTHER;
     FileError close_error = FileError::NONE;
+    int closes = 0;
+};
+
+class WatchedPc final : public Pc {
+public:
+    using Pc::Pc;
+
+    std::uint8_t read_port(std::uint16_t port) override;
+    void write_port(std::uint16_t port, std::uint8_t value) override;
+
+    // A read as "3FC? ", a write as "3FC=0B ".
+    std::string port_log;
 };
 
 class VirtualPc : private Host, private SerialLine {
@@ -72,7 +84,7 @@ public:
     std::vector<std::string> commands_run; // each as "C:\DIRECTORY>command"
     Picture screen_at_last_command;
 
-    Pc pc;
+    WatchedPc pc;
 
 private:
     Event wait(const ConsoleGrid& screen, Waiting waiting) override;
