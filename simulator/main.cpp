@@ -1,8 +1,7 @@
 // pagecraft-simulator BAND FILE
 //
-// Serves an interface box on a pseudo-terminal, whose name it prints, until a line on its standard
-// input or the end of that. The pager in the box is kept in FILE; without that file it is a new one
-// of BAND.
+// Serves an interface box on a pseudo-terminal, whose name it prints. Any input, or the end of the
+// input, stops it. The pager is kept in FILE; without that file it is a new one of BAND.
 #include "simulator/pseudo_terminal.h"
 #include "simulator/real_time.h"
 

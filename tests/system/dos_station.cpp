@@ -81,7 +81,7 @@ void DosStation::start_launcher()
 
     wait_until([&] { return learn_font(); }, [] { return "DOSBox does not show the font page"; });
     await("Press any key");
-    press("x", "Korvaline");
+    send({.character = 'x'});
 }
 
 void DosStation::start_x_server()
