@@ -7,10 +7,11 @@ namespace {
 
 SavedVector brk_old_handler;
 
+// Nothing here may use standard output: DOS looks for Ctrl-C there, and a second one that broke
+// into this handler would hang the program.
 void brk_handler()
 {
-    screen_write("\x1b[u");
-    for (const char c : std::string_view("  \b\b"))
+    for (const char c : std::string_view("\x1b[u  \b\b"))
         screen_echo(c);
 }
 

@@ -63,7 +63,8 @@ entry_\index:
         entry 2
 
 /* Calls the handler at BX. An interrupt that finds a foreign stack moves to the one that ends at
- * CX. One that finds ours stays on it, which lets a second Ctrl-C break into the first. */
+ * CX. One that finds ours stays on it. No handler may be entered again while it runs, so the one
+ * for Ctrl-C makes no call at which DOS looks for another. */
 call_handler:
         pushw   %ds
         pushw   %es
