@@ -1,6 +1,7 @@
 #include "platform/linux/file_system.h"
 
 #include "platform/drives.h"
+#include "platform/linux/descriptor.h"
 #include "platform/linux/dos_name.h"
 #include "platform/linux/fields.h"
 
@@ -21,6 +22,13 @@ bool directory_exists(const fs::path& path)
 {
     std::error_code ignored;
     return fs::is_directory(path, ignored);
+}
+
+// A pipe or a device is no file: a save to it would keep nothing.
+bool file_exists(const fs::path& path)
+{
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
 }
 
 // What DOS sees of a host directory. The host's order is arbitrary, so the names give one. Of two
@@ -55,8 +63,7 @@ FileError last_error()
 
 OpenedFile open_host_file(const fs::path& path, int flags)
 {
-    // Without O_NONBLOCK a named pipe would stop the program for good.
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, NEW_FILE_MODE);
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, NEW_FILE_MODE);
     if (fd < 0)
         return {last_error()};
     return {FileError::NONE, FileHandle{fd}};
@@ -65,6 +72,21 @@ OpenedFile open_host_file(const fs::path& path, int flags)
 int fd_of(FileHandle file)
 {
     return static_cast<int>(file);
+}
+
+FileError flush_file(int fd)
+{
+    const bool read_only = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY;
+    return read_only || ::fsync(fd) == 0 ? FileError::NONE : last_error();
+}
+
+// A directory that may not be read cannot be flushed, and some file systems can flush none.
+FileError flush_directory(const fs::path& path)
+{
+    const Descriptor directory(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory && ::fsync(directory.get()) == 0)
+        return FileError::NONE;
+    return errno == EACCES || errno == EINVAL || errno == ENOTSUP ? FileError::NONE : last_error();
 }
 
 } // namespace
@@ -164,7 +186,7 @@ std::optional<fs::path> FileSystem::host_path(std::string_view path) const
     return place ? host_path(*place) : std::nullopt;
 }
 
-OpenedFile FileSystem::create_new(std::string_view path) const
+OpenedFile FileSystem::create_new(std::string_view path)
 {
     if (host_path(path))
         return {FileError::EXISTS};
@@ -174,13 +196,16 @@ OpenedFile FileSystem::create_new(std::string_view path) const
     const auto name = dos_name_of_typed(typed_name);
     if (!host_directory || !name)
         return {FileError::OTHER};
-    return open_host_file(*host_directory / *name, O_RDWR | O_CREAT | O_EXCL);
+    const OpenedFile file = open_host_file(*host_directory / *name, O_RDWR | O_CREAT | O_EXCL);
+    if (file.error == FileError::NONE)
+        created_in_[file.handle] = *host_directory;
+    return file;
 }
 
 OpenedFile FileSystem::open(std::string_view path, FileAccess access) const
 {
     const auto host = host_path(path);
-    if (!host || directory_exists(*host))
+    if (!host || !file_exists(*host))
         return {FileError::OTHER};
     return open_host_file(*host, access == FileAccess::READ_ONLY ? O_RDONLY : O_RDWR);
 }
@@ -210,7 +235,14 @@ FileError FileSystem::write(FileHandle file, std::span<const std::uint8_t> bytes
 
 FileError FileSystem::close(FileHandle file)
 {
-    return ::close(fd_of(file)) == 0 ? FileError::NONE : last_error();
+    // A stick may be pulled as soon as the page is back, so the data and a new name go out now.
+    const auto created = created_in_.extract(file);
+    FileError error = flush_file(fd_of(file));
+    if (error == FileError::NONE && created)
+        error = flush_directory(created.mapped());
+    if (::close(fd_of(file)) != 0 && error == FileError::NONE)
+        error = last_error();
+    return error;
 }
 
 std::optional<FileName> FileSystem::find_first(std::string_view pattern)
@@ -218,9 +250,8 @@ std::optional<FileName> FileSystem::find_first(std::string_view pattern)
     found_.clear();
     const auto [directory, name_pattern] = split_off_name(pattern);
     if (const auto host_directory = host_path(directory)) {
-        std::error_code ignored;
         for (const auto& [name, path] : entries_of(*host_directory))
-            if (dos_name_matches(name, name_pattern) && fs::is_regular_file(path, ignored))
+            if (dos_name_matches(name, name_pattern) && file_exists(path))
                 found_.push_back(name);
     }
     return find_next();

@@ -1,4 +1,5 @@
-// DOS drives on host directories. No path, however typed, names anything above a drive's root.
+// DOS drives on host directories. No typed path climbs above a drive's root by itself, but symbolic
+// links are followed wherever they lead: scripts/run puts the model programs on C: as links.
 #pragma once
 
 #include "platform/files.h"
@@ -33,7 +34,7 @@ public:
     // Empty unless the file or directory exists.
     std::optional<std::filesystem::path> host_path(std::string_view path) const;
 
-    OpenedFile create_new(std::string_view path) const;
+    OpenedFile create_new(std::string_view path);
     OpenedFile open(std::string_view path, FileAccess access) const;
     static std::size_t read(FileHandle file, std::span<std::uint8_t> bytes);
     static void cut(FileHandle file);
@@ -61,4 +62,5 @@ private:
     std::map<char, Names> directories_;
     char current_drive_ = 'C';
     std::deque<std::string> found_;
+    std::map<FileHandle, std::filesystem::path> created_in_; // the directory of each open new file
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -69,11 +71,14 @@ TEST(UserFile, EachFailedSaveHasItsMessage)
         return message;
     };
     fs::create_directory(pc.disk / "C/FOLDER.USR");
-    fs::create_symlink("/dev/full", pc.disk / "C/FULL.USR");
+    fs::create_symlink("/dev/null", pc.disk / "C/DEVICE.USR");
+    ASSERT_EQ(mkfifo((pc.disk / "C/PIPE.USR").c_str(), S_IRWXU), 0);
     EXPECT_EQ(save("NOWHERE\\P1\r"), "CAN'T OPEN FILE");
     EXPECT_EQ(save(".X\r"), "CAN'T OPEN FILE");
-    EXPECT_EQ(save("FOLDER\ry"), "CAN'T OPEN FILE");
-    EXPECT_EQ(save("FULL\ry"), no_space);
+    pc.files.closes = 0;
+    for (const std::string name : {"FOLDER", "DEVICE", "PIPE"})
+        EXPECT_EQ(save(name + "\ry"), "CAN'T OPEN FILE") << name;
+    EXPECT_EQ(pc.files.closes, 0);
 
     pc.files.good_writes_left = 2;
     EXPECT_EQ(save("PART\r"), "CAN'T OPEN FILE");
@@ -83,6 +88,10 @@ TEST(UserFile, EachFailedSaveHasItsMessage)
     pc.files.good_writes_left = 0;
     EXPECT_EQ(save("OLD\ry"), "CAN'T OPEN FILE");
     EXPECT_EQ(read_file(pc.disk / "C/OLD.USR"), START_FILE);
+
+    pc.files.good_writes_left = 0;
+    pc.files.write_error = FileError::DEVICE_FULL;
+    EXPECT_EQ(save("FULL\r"), no_space);
 
     pc.files.close_error = FileError::DEVICE_FULL;
     EXPECT_EQ(save("LATE\r"), no_space);

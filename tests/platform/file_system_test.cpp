@@ -3,6 +3,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include <fcntl.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string flushed;
+int file_flush_errno;
+int directory_flush_errno;
+
+} // namespace
+
+// A flush cannot be seen or made to fail from outside, so the linker sends these tests' here.
+extern "C" int __wrap_fsync(int fd)
+{
+    const fs::path path = fs::read_symlink("/proc/self/fd/" + std::to_string(fd));
+    flushed += path.filename().string() + ' ';
+    errno = fs::is_directory(path) ? directory_flush_errno : file_flush_errno;
+    return errno == 0 ? 0 : -1;
+}
+
 namespace {
 
 class Drives : public testing::Test {
@@ -53,6 +76,40 @@ TEST_F(Drives, EachKeepsItsOwnDirectory)
     EXPECT_TRUE(files.change_directory("c:.."));
     EXPECT_FALSE(files.change_directory("b:\\") || files.select_drive('D'));
     EXPECT_EQ(files.position(), "A:\\;C:\\");
+}
+
+TEST_F(Drives, AWrittenFileIsFlushedAndANewOneWithItsDirectory)
+{
+    const struct {
+        int file_errno;
+        int directory_errno;
+        FileError result;
+        const char* flushed;
+    } cases[] = {
+        {ENOSPC, 0, FileError::DEVICE_FULL, "NEW "}, {EIO, 0, FileError::OTHER, "NEW "},
+        {0, EIO, FileError::OTHER, "NEW Data "},     {0, EINVAL, FileError::NONE, "NEW Data "},
+        {0, 0, FileError::NONE, "NEW Data "},
+    };
+    const auto flushed_by_closing = [&](OpenedFile file, FileError result = FileError::NONE) {
+        flushed.clear();
+        EXPECT_EQ(files.close(file.handle), result);
+        return flushed;
+    };
+    for (const auto& c : cases) {
+        file_flush_errno = c.file_errno;
+        directory_flush_errno = c.directory_errno;
+        fs::remove(disk / "c/Data/NEW");
+        EXPECT_EQ(flushed_by_closing(files.create_new("data/new"), c.result), c.flushed);
+    }
+    EXPECT_EQ(flushed_by_closing(files.open("data/new", FileAccess::READ_WRITE)), "NEW ");
+    EXPECT_EQ(flushed_by_closing(files.open("data/new", FileAccess::READ_ONLY)), "");
+}
+
+TEST_F(Drives, AWriteToAFullDeviceSaysSo)
+{
+    const FileHandle full{open("/dev/full", O_WRONLY)};
+    EXPECT_EQ(files.write(full, bytes_of("x")), FileError::DEVICE_FULL);
+    std::ignore = files.close(full);
 }
 
 } // namespace
