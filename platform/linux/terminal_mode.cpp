@@ -23,7 +23,7 @@ constexpr std::string_view KITTY_POP = "\x1b[<u";
 
 constexpr std::array FATAL_SIGNALS{SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,
                                    SIGBUS,  SIGFPE,  SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,
-                                   SIGALRM, SIGTERM, SIGXCPU, SIGXFSZ, SIGSYS};
+                                   SIGALRM, SIGTERM, SIGXCPU, SIGSYS};
 
 termios found_mode;
 std::atomic<bool> lent;
@@ -105,6 +105,10 @@ void install_handlers()
     sigaltstack(&stack, nullptr);
     for (const int signal : FATAL_SIGNALS)
         handle(signal, die_of, SA_ONSTACK | SA_RESETHAND);
+
+    // A file-size limit then fails the write, and the edits live on.
+    const auto carry_on = [](int) {};
+    handle(SIGXFSZ, carry_on, SA_RESTART);
 
     const auto note_repaint = [](int) { repaint_due = true; };
     handle(SIGWINCH, note_repaint, SA_RESTART);

@@ -8,6 +8,7 @@
 
 #include <csignal>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
@@ -114,6 +115,19 @@ TEST(Linux, APasteLosesNoDigitAndARefusalRingsTheBell)
     station.type("ENTER CHANGE No. : ", "9");
     station.press("\r", "ENTER CHANGE No. :\n");
     EXPECT_NE(station.output.find('\a'), std::string::npos);
+}
+
+TEST(Linux, AFileSizeLimitFailsTheSaveAndKeepsTheEdits)
+{
+    LinuxStation station;
+    station.start_model_alone("RZ-7K4RE");
+    const rlimit nothing{0, 0};
+    ASSERT_EQ(prlimit(station.program->pid(), RLIMIT_FSIZE, &nothing, nullptr), 0);
+    station.enter(1, "99");
+    station.press("{F8}", "ENTER FILE NAME :");
+    station.type("ENTER FILE NAME : ", "P1");
+    station.press("\r", "{CAN'T OPEN FILE}");
+    station.press("{ESC}", "{0000099}");
 }
 
 TEST(Linux, ABadStartIsOneLineOfComplaint)
