@@ -11,12 +11,20 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr char ESC = '\x1b';
+constexpr char BEL = '\a';
 constexpr int BACKSPACE = 0x08;
 constexpr int DEL = 0x7F;
 constexpr int CONTROL_BITS = 0x1F;
 
 constexpr auto LONE_ESC_WAIT = 40ms;
 constexpr auto REST_OF_SEQUENCE_WAIT = 500ms; // on a slow line; cut short, "15~" would be typed
+
+constexpr std::string_view CONTROL_SEQUENCE = "\x1b[";
+constexpr std::string_view LINUX_FUNCTION_KEY = "\x1b[[";
+constexpr std::string_view SINGLE_SHIFT = "\x1bO";
+constexpr std::string_view MOUSE_REPORT = "\x1b[M";
+constexpr std::string_view OSC_STRING = "\x1b]";
+constexpr std::string_view STRING_INTRODUCERS = "]P_^X"; // OSC, DCS, APC, PM and SOS
 
 constexpr int SCAN_OF_F1 = 59;
 constexpr int SCAN_OF_SHIFT_F1 = 84;
@@ -63,13 +71,37 @@ std::optional<Keystroke> kitty_key(int code, int modifiers, std::string_view tex
     return code < ' ' || code == DEL ? character_key(code) : std::nullopt;
 }
 
-bool is_complete(std::string_view sequence)
+bool is_string(std::string_view sequence)
 {
-    if (sequence == "\x1b[" || sequence == "\x1bO" || sequence == "\x1b[[")
+    return sequence.size() == 2 && STRING_INTRODUCERS.find(sequence[1]) != std::string_view::npos;
+}
+
+// Button, column and row are one character each: a byte, or in some terminals two of UTF-8.
+bool holds_mouse_event(std::string_view bytes)
+{
+    std::size_t characters = bytes.size();
+    for (std::size_t i = 1; i < bytes.size(); ++i)
+        if ((bytes[i - 1] & 0xE0) == 0xC0 && (bytes[i] & 0xC0) == 0x80)
+            --characters;
+    return characters == 3;
+}
+
+bool is_complete(std::string_view sequence, bool rxvt)
+{
+    if (sequence.starts_with(MOUSE_REPORT))
+        return holds_mouse_event(sequence.substr(MOUSE_REPORT.size()));
+    if (sequence == CONTROL_SEQUENCE || sequence == SINGLE_SHIFT ||
+        sequence == LINUX_FUNCTION_KEY || is_string(sequence))
         return false;
-    // Two bytes are Alt and a key. rxvt ends some of its sequences with "$".
+
+    // rxvt ends some keys with a number and "$". Anywhere else that is an intermediate byte.
     const char last = sequence.back();
-    return sequence.size() == 2 || last < '0' || last > '?';
+    if (rxvt && last == '$' && sequence.find_first_not_of("0123456789", 2) == sequence.size() - 1)
+        return true;
+
+    // Two bytes are Alt and a key.
+    const char lowest_inner_byte = sequence.starts_with(CONTROL_SEQUENCE) ? ' ' : '0';
+    return sequence.size() == 2 || last < lowest_inner_byte || last > '?';
 }
 
 } // namespace
@@ -84,11 +116,18 @@ std::optional<Keystroke> KeyDecoder::feed(char byte)
     if (sequence_.empty())
         return character_key(byte);
 
+    // A string's text is not kept. Its usual end, "ESC \", is dropped as a sequence of its own.
+    if (is_string(sequence_)) {
+        if (byte == BEL && sequence_ == OSC_STRING)
+            sequence_.clear();
+        return std::nullopt;
+    }
+
     sequence_ += byte;
-    if (!is_complete(sequence_))
+    if (!is_complete(sequence_, rxvt_))
         return std::nullopt;
     const std::string sequence = std::exchange(sequence_, {});
-    if (sequence.size() == 2)
+    if (sequence.size() == 2 || sequence.starts_with(MOUSE_REPORT))
         return std::nullopt;
 
     // Some terminals send the modifiers of F1 to F4 alone, as in "ESC O 2 P".
@@ -115,10 +154,11 @@ std::optional<Keystroke> KeyDecoder::decode(std::string_view parameters, char fi
 {
     if (parameters == "[" && final_byte >= 'A' && final_byte <= 'E')
         return function_key(final_byte - 'A', false);
-    if (parameters.starts_with('?')) {
-        speaks_kitty_ = speaks_kitty_ || final_byte == 'u';
+    if (parameters.starts_with('?') && final_byte == 'u')
+        speaks_kitty_ = true;
+    // Private parameters and intermediate bytes belong to reports, never to keys.
+    if (parameters.find_first_not_of("0123456789:;") != std::string_view::npos)
         return std::nullopt;
-    }
 
     const int code = number_in(parameters, 1);
     const std::string_view state = field(parameters, ';', 1);

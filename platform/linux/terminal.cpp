@@ -2,6 +2,7 @@
 
 #include "platform/linux/terminal_mode.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -16,6 +17,10 @@ constexpr int CONSOLE_SHIFT_BITS = 1 << 0 | 1 << 4 | 1 << 5;
 
 // A terminal on a serial line does not know its size.
 constexpr WindowSize USUAL_SIZE{80, 24};
+
+// Steady typing would keep a sequence that never ends alive. Input that is already waiting is read
+// first, so a long report that comes in one piece is still dropped whole.
+constexpr std::chrono::seconds LONGEST_SEQUENCE(2);
 
 WindowSize window_size()
 {
@@ -56,6 +61,8 @@ std::optional<Keystroke> Terminal::read_key()
         std::exit(EXIT_FAILURE);
 
     last_input_ = Clock::now();
+    if (byte == '\x1b')
+        sequence_start_ = last_input_;
     const auto key = decoder_.feed(byte);
     if (decoder_.speaks_kitty())
         terminal_report_all_keys();
@@ -65,7 +72,9 @@ std::optional<Keystroke> Terminal::read_key()
 Terminal::Clock::time_point Terminal::key_deadline() const
 {
     const auto patience = decoder_.patience();
-    return patience ? last_input_ + *patience : Clock::time_point::max();
+    if (!patience)
+        return Clock::time_point::max();
+    return std::min(last_input_ + *patience, sequence_start_ + LONGEST_SEQUENCE);
 }
 
 std::optional<Keystroke> Terminal::finish_key()

@@ -36,4 +36,5 @@ private:
     KeyDecoder decoder_;
     Painter painter_;
     Clock::time_point last_input_;
+    Clock::time_point sequence_start_;
 };

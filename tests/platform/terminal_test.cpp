@@ -44,6 +44,12 @@ TEST(KeyDecoder, KnowsEachTerminalsKeysAndDropsTheRestWhole)
         {"linux", "^[[A^[[E^[25~^[26~^[28~", "{F1}{F5}{S-F1}{S-F2}{S-F3}"},
         {"rxvt-unicode", "^[11~^[14~^[23~^[24~^[25~^[26~", "{F1}{F4}{S-F1}{S-F2}{S-F3}"},
 
+        {"xterm", "^[?2026;2$y1^[4;2$y2^[15 ~3^[13$u4^[>1P5", "12345"},
+        {"rxvt", "^[?2026;2$y1^[4;2$y2^[23$3^[11~", "123{F1}"},
+        {"xterm", "^P>|kitty^\\1^]lmy\a2^]lmy^\\3^Py\ay^\\4^_Gy^\\5", "12345"},
+        {"xterm", "^]never^OP^Pends^", "{F1}{ESC}"},
+        {"xterm", "^[M yy1^[M \xFFy2^[M \xC2\xA0y3^[<0;9;9M4^[32;9;9M5", "12345"},
+
         {"xterm-kitty", "^[49;;49u^[49;1:2;49u^[49;1:3u^[59;2;58u", "11:"},
         {"xterm-kitty", "^[121;65;89u^[57400;129;49u^[57414;129u^[13;193u", "Y1\r\r"},
         {"xterm-kitty", "^[27u^[127u^[99;133u^[121;3u^[233;;233u^[96u", "{ESC}\b{^C}"},

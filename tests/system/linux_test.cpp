@@ -34,6 +34,13 @@ void write_script(const fs::path& path, const std::string& body)
     fs::permissions(path, fs::perms::owner_all);
 }
 
+// For a program that drops keys at first.
+void repeat_until(LinuxStation& station, std::string_view key, const std::string& effect)
+{
+    wait_until([&] { return station.send_bytes(key), station.screen().shows(effect); },
+               [&] { return "no key is taken on\n" + station.screen().all(); });
+}
+
 TEST(Programs, EachCarriesOneProfileAndNoSimulator)
 {
     for (const char* platform : {"linux", "dos"}) {
@@ -115,6 +122,15 @@ TEST(Linux, APasteLosesNoDigitAndARefusalRingsTheBell)
     station.type("ENTER CHANGE No. : ", "9");
     station.press("\r", "ENTER CHANGE No. :\n");
     EXPECT_NE(station.output.find('\a'), std::string::npos);
+}
+
+TEST(Linux, AStringThatNeverEndsGivesTheKeyboardBack)
+{
+    LinuxStation station;
+    station.start_model_alone("RZ-7K4RE");
+    station.press("{F8}", "ENTER FILE NAME :");
+    station.send_bytes("\x1bP");
+    repeat_until(station, "x", "NAME : x");
 }
 
 TEST(Linux, AFileSizeLimitFailsTheSaveAndKeepsTheEdits)
