@@ -11,6 +11,9 @@ constexpr std::uint8_t SPEAKER_GATE_AND_DATA = 0x03;
 constexpr std::uint8_t OPEN_BUS = 0xFF;
 constexpr std::uint8_t CTRL_C = 0x03;
 
+// As in the BIOS. Without a limit, a stray paste would be refused beep by beep for minutes.
+constexpr std::size_t KEYBOARD_BUFFER_KEYS = 15;
+
 struct PortWiring {
     std::uint16_t base;
     int irq;
@@ -41,7 +44,8 @@ void Pc::wait(Host::Waiting waiting)
 {
     const Event event = host.wait(screen, waiting);
     if (const auto* key = std::get_if<Keystroke>(&event)) {
-        keys.push_back(*key);
+        if (keys.size() < KEYBOARD_BUFFER_KEYS)
+            keys.push_back(*key);
     } else if (const auto* byte = std::get_if<ReceivedByte>(&event)) {
         if (com_ && com_->uart.receive(*byte))
             raise_irq(com_->irq);

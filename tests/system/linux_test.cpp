@@ -124,6 +124,17 @@ TEST(Linux, APasteLosesNoDigitAndARefusalRingsTheBell)
     EXPECT_NE(station.output.find('\a'), std::string::npos);
 }
 
+TEST(Linux, AStrayPasteFillsTheNameFieldAndNoMore)
+{
+    LinuxStation station;
+    const std::string name = "abcdefghijklmnopqrstuvwxyz0";
+    station.start_model_alone("RZ-7K4RE");
+    station.press("{F8}", "ENTER FILE NAME :");
+    station.send_bytes(name + std::string(3000, 'x'));
+    station.await("NAME : " + name + ' ');
+    repeat_until(station, "\x1b", "ENTER CHANGE No. :");
+}
+
 TEST(Linux, AStringThatNeverEndsGivesTheKeyboardBack)
 {
     LinuxStation station;
