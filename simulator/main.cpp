@@ -9,6 +9,8 @@
 #include <fstream>
 #include <iostream>
 
+#include <termios.h>
+
 namespace {
 
 Pager load_pager(char band, const std::filesystem::path& path)
@@ -36,10 +38,21 @@ void store_pager(const Pager& pager, const std::filesystem::path& path)
     rename(draft, path);
 }
 
+// We hold the port open between programs, and in its usual mode it would echo the rest of an answer
+// to the box as commands.
+void make_raw(int fd)
+{
+    termios mode{};
+    tcgetattr(fd, &mode);
+    cfmakeraw(&mode);
+    tcsetattr(fd, TCSANOW, &mode);
+}
+
 void serve(char band, const std::filesystem::path& pager_file)
 {
     Cable cable(load_pager(band, pager_file));
     const PseudoTerminal port;
+    make_raw(port.slave.get());
     std::cout << port.device << '\n' << std::flush;
 
     const int fd = port.master.get();

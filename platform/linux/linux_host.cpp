@@ -69,6 +69,7 @@ public:
 
     SerialLine* open_port(int com_port) override
     {
+        terminal_also_give_back(SerialDevice::give_back_device_in_use);
         port_ = SerialDevice::open(environment_com_device(com_port));
         return port_.get();
     }

@@ -1,6 +1,7 @@
 #include "platform/linux/serial_device.h"
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <map>
@@ -11,9 +12,11 @@
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <termios.h>
 
 namespace {
+
+// Global, because signal handlers must reach it.
+std::atomic<SerialDevice*> device_in_use;
 
 // Not blocking, or the open would wait for a carrier that the box never gives.
 Descriptor open_device(const std::filesystem::path& path)
@@ -21,14 +24,15 @@ Descriptor open_device(const std::filesystem::path& path)
     return Descriptor(::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
 }
 
-// The shortest reply window has 18 ms to spare, and a common USB adapter holds bytes back for 16.
-void ask_for_low_latency(int fd)
+// True when that was a change.
+bool set_low_latency(int fd, bool on)
 {
+    constexpr int FLAG = ASYNC_LOW_LATENCY;
     serial_struct settings{};
-    if (ioctl(fd, TIOCGSERIAL, &settings) != 0)
-        return;
-    settings.flags |= static_cast<int>(ASYNC_LOW_LATENCY);
-    ioctl(fd, TIOCSSERIAL, &settings);
+    if (ioctl(fd, TIOCGSERIAL, &settings) != 0 || ((settings.flags & FLAG) != 0) == on)
+        return false;
+    settings.flags ^= FLAG;
+    return ioctl(fd, TIOCSSERIAL, &settings) == 0;
 }
 
 std::string who_has_access(const std::filesystem::path& path)
@@ -63,10 +67,11 @@ tcflag_t framing_of(LineFormat format)
 std::unique_ptr<SerialDevice> SerialDevice::open(const std::filesystem::path& path)
 {
     Descriptor device = open_device(path);
-    if (!device || isatty(device.get()) == 0 || flock(device.get(), LOCK_EX | LOCK_NB) != 0)
+    termios mode{};
+    if (!device || flock(device.get(), LOCK_EX | LOCK_NB) != 0 ||
+        tcgetattr(device.get(), &mode) != 0)
         return nullptr;
-    ask_for_low_latency(device.get());
-    return std::make_unique<SerialDevice>(std::move(device));
+    return std::make_unique<SerialDevice>(std::move(device), mode);
 }
 
 std::optional<std::string> SerialDevice::objection_to(const std::filesystem::path& path)
@@ -82,6 +87,37 @@ std::optional<std::string> SerialDevice::objection_to(const std::filesystem::pat
     return std::strerror(error);
 }
 
+SerialDevice::SerialDevice(Descriptor device, const termios& found_mode)
+    : device_(std::move(device)), found_mode_(found_mode)
+{
+    device_in_use = this;
+    // The shortest reply window has 18 ms to spare, and a common USB adapter holds bytes for 16.
+    latency_lowered_ = set_low_latency(fd(), true);
+}
+
+SerialDevice::~SerialDevice()
+{
+    give_back();
+    device_in_use = nullptr;
+}
+
+void SerialDevice::give_back_device_in_use()
+{
+    if (SerialDevice* device = device_in_use)
+        device->give_back();
+}
+
+void SerialDevice::give_back()
+{
+    // The mode that was found may not drop the lines at the close, and no byte may go out in it.
+    set_modem_lines(false, false);
+    tcflush(fd(), TCIOFLUSH);
+    tcsetattr(fd(), TCSANOW, &found_mode_);
+    if (latency_lowered_)
+        set_low_latency(fd(), false);
+    device_ = {};
+}
+
 void SerialDevice::set_format(LineFormat format)
 {
     termios mode{};
@@ -93,7 +129,7 @@ void SerialDevice::set_format(LineFormat format)
 
     // Bytes at some other speed, or echoed and translated, must never reach a pager.
     if (tcsetattr(fd(), TCSANOW, &mode) != 0)
-        device_ = {};
+        give_back();
     tcflush(fd(), TCIOFLUSH);
 }
 

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include <termios.h>
+
 class SerialDevice final : public SerialLine {
 public:
     // Null when the device cannot be used, or another program has it.
@@ -17,7 +19,13 @@ public:
     // Why the device could never be opened, if there is such a reason. Being in use is none.
     static std::optional<std::string> objection_to(const std::filesystem::path& path);
 
-    explicit SerialDevice(Descriptor device) : device_(std::move(device)) {}
+    SerialDevice(Descriptor device, const termios& found_mode);
+
+    // Drops RTS and DTR, and leaves the device's settings as they were found.
+    ~SerialDevice() override;
+
+    // The same, for the ends that run no destructor. Safe in a signal handler.
+    static void give_back_device_in_use();
 
     void set_format(LineFormat format) override;
     void set_modem_lines(bool dtr, bool rts) override;
@@ -31,5 +39,9 @@ public:
     std::optional<std::uint8_t> receive();
 
 private:
+    void give_back();
+
     Descriptor device_;
+    termios found_mode_;
+    bool latency_lowered_ = false;
 };

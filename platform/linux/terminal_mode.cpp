@@ -30,6 +30,7 @@ std::atomic<bool> lent;
 std::atomic<bool> kitty_pushed;
 std::atomic<bool> repaint_due;
 std::atomic<pid_t> child;
+std::atomic<void (*)()> other_give_back;
 
 // A crash may be a stack that has run out.
 std::array<char, 65536> signal_stack;
@@ -58,6 +59,8 @@ void give_back_keyboard()
 
 void give_back()
 {
+    if (const auto action = other_give_back.load())
+        action();
     give_back_keyboard();
     // For a terminal with only one screen. After a child, though, the user's own may be showing.
     if (!lent)
@@ -124,6 +127,11 @@ void terminal_take()
         throw std::runtime_error("this program needs a terminal for its input and output");
     install_handlers();
     take_keyboard_and_screen();
+}
+
+void terminal_also_give_back(void (*action)())
+{
+    other_give_back = action;
 }
 
 void terminal_report_all_keys()

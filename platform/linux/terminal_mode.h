@@ -10,6 +10,9 @@
 // Raw input and the alternate screen. Throws when there is no terminal.
 void terminal_take();
 
+// `action` is then run first whenever the terminal is given back for good, in a signal handler too.
+void terminal_also_give_back(void (*action)());
+
 // For a terminal that has said that it speaks the kitty keyboard protocol.
 void terminal_report_all_keys();
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <linux/serial.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -14,18 +15,24 @@ namespace fs = std::filesystem;
 namespace {
 
 int modem_lines;
+serial_struct driver_settings;
 
 } // namespace
 
 // A pseudo-terminal has no modem lines, so the linker sends these tests' ioctl calls here.
-extern "C" int __wrap_ioctl(int /*fd*/, unsigned long request, int* lines)
+extern "C" int __wrap_ioctl(int /*fd*/, unsigned long request, void* argument)
 {
+    int* lines = static_cast<int*>(argument);
     if (request == TIOCMBIS)
         modem_lines |= *lines;
     else if (request == TIOCMBIC)
         modem_lines &= ~*lines;
     else if (request == TIOCMGET)
         *lines = modem_lines;
+    else if (request == TIOCGSERIAL)
+        *static_cast<serial_struct*>(argument) = driver_settings;
+    else if (request == TIOCSSERIAL)
+        driver_settings = *static_cast<serial_struct*>(argument);
     else
         return -1;
     return 0;
@@ -51,6 +58,22 @@ TEST(SerialDevice, SetsTheLineUpAndReachesTheModemLines)
     EXPECT_FALSE(device->cts());
     modem_lines |= TIOCM_CTS;
     EXPECT_TRUE(device->cts());
+}
+
+TEST(SerialDevice, DropsTheLinesAndPutsTheLatencyBackAtItsEnd)
+{
+    constexpr int LOW_LATENCY = ASYNC_LOW_LATENCY;
+    const PseudoTerminal port;
+    for (const int found_flags : {0, LOW_LATENCY}) {
+        modem_lines = 0;
+        driver_settings.flags = found_flags;
+        auto device = SerialDevice::open(port.device);
+        device->set_modem_lines(true, true);
+        EXPECT_EQ(driver_settings.flags, LOW_LATENCY);
+        device.reset();
+        EXPECT_EQ(driver_settings.flags, found_flags);
+        EXPECT_EQ(modem_lines, 0);
+    }
 }
 
 TEST(SerialDevice, ARefusedPermissionNamesTheGroupThatHasAccess)

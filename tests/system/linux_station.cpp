@@ -7,6 +7,17 @@
 #include <fcntl.h>
 #include <sys/ioctl.h>
 
+namespace {
+
+bool has_mode(const Descriptor& device, const termios& expected)
+{
+    termios mode{};
+    tcgetattr(device.get(), &mode);
+    return std::memcmp(&mode, &expected, sizeof mode) == 0;
+}
+
+} // namespace
+
 LinuxStation::LinuxStation(SimTime character_time) : Station("linux")
 {
     PseudoTerminal port;
@@ -17,6 +28,7 @@ LinuxStation::LinuxStation(SimTime character_time) : Station("linux")
 
     fcntl(terminal.master.get(), F_SETFL, O_NONBLOCK);
     tcgetattr(terminal.slave.get(), &first_mode_);
+    tcgetattr(com1_slave_.get(), &first_com1_mode_);
     resize(80, 25);
 }
 
@@ -64,10 +76,13 @@ void LinuxStation::resize(unsigned short cols, unsigned short rows)
 bool LinuxStation::terminal_is_sound()
 {
     take_output();
-    termios mode{};
-    tcgetattr(terminal.slave.get(), &mode);
-    return std::memcmp(&mode, &first_mode_, sizeof mode) == 0 && !alternate_screen_ && !reverse_ &&
+    return has_mode(terminal.slave, first_mode_) && !alternate_screen_ && !reverse_ &&
            kitty_depth_ == 0 && !own_screen_wiped_;
+}
+
+bool LinuxStation::com1_is_as_found() const
+{
+    return has_mode(com1_slave_, first_com1_mode_);
 }
 
 void LinuxStation::send(Keystroke key)

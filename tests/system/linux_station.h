@@ -26,6 +26,8 @@ public:
     // Whether the terminal's modes, its screen and its keyboard protocol are as they were at first.
     bool terminal_is_sound();
 
+    bool com1_is_as_found() const;
+
     PseudoTerminal terminal;
     bool sends_signals = true;
     std::string com1;
@@ -40,6 +42,7 @@ private:
 
     Descriptor com1_slave_;
     termios first_mode_{};
+    termios first_com1_mode_{};
     std::size_t interpreted_ = 0;
     Picture picture_;
     bool reverse_ = false;

@@ -60,7 +60,7 @@ TEST(Programs, EachCarriesOneProfileAndNoSimulator)
     }
 }
 
-TEST(Linux, HoweverAProgramEndsTheTerminalIsAsItWas)
+TEST(Linux, HoweverAProgramEndsTheTerminalAndThePortAreAsTheyWere)
 {
     for (const int signal : {0, SIGTERM, SIGHUP, SIGSEGV, SIGABRT}) {
         LinuxStation station;
@@ -68,13 +68,14 @@ TEST(Linux, HoweverAProgramEndsTheTerminalIsAsItWas)
         station.hold_shift(false);
         station.press("{^C}", "");
         station.press("{F10}", "Exit this program");
-        EXPECT_FALSE(station.terminal_is_sound());
+        EXPECT_FALSE(station.terminal_is_sound() || station.com1_is_as_found());
         if (signal == 0)
             station.send_bytes("y");
         else
             kill(station.program->pid(), signal);
         EXPECT_EQ(station.program->wait() & ~WCOREFLAG, signal);
         EXPECT_TRUE(station.terminal_is_sound()) << signal;
+        EXPECT_TRUE(station.com1_is_as_found()) << signal;
     }
 }
 
@@ -97,6 +98,7 @@ TEST(Linux, AProgramEndsWhenItsTerminalGoesAwayEvenWithoutASignal)
     station.start_model_alone("RZ-7K4RE");
     station.terminal.master = {};
     EXPECT_EQ(WEXITSTATUS(station.program->wait()), 1);
+    EXPECT_TRUE(station.com1_is_as_found());
 }
 
 TEST(Linux, AResizeRepaintsAndTwentyFourRowsKeepTheKeyLine)
