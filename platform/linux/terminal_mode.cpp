@@ -85,8 +85,10 @@ void wait_for_child()
 // The child goes first, so that nothing paints after the terminal has been given back.
 void die_of(int signal)
 {
-    if (const pid_t pid = child; pid > 0)
+    if (const pid_t pid = child; pid > 0) {
         kill(pid, SIGTERM);
+        kill(pid, SIGCONT); // A child that is stopped would never get to it.
+    }
     wait_for_child();
     give_back();
     raise(signal);

@@ -8,6 +8,7 @@
 
 #include <csignal>
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -79,16 +80,23 @@ TEST(Linux, HoweverAProgramEndsTheTerminalAndThePortAreAsTheyWere)
     }
 }
 
-TEST(Linux, TheLauncherTakesItsChildWithIt)
+TEST(Linux, TheLauncherTakesItsChildWithItEvenAStoppedOne)
 {
-    LinuxStation station;
-    station.start_launcher();
-    station.list_models();
-    station.start_model("RZ-7K4RE");
-    kill(station.program->pid(), SIGTERM);
-    station.program->wait();
-    EXPECT_TRUE(group_is_gone(station.program->pid()));
-    EXPECT_TRUE(station.terminal_is_sound());
+    for (const bool stopped : {false, true}) {
+        LinuxStation station;
+        station.start_launcher();
+        station.list_models();
+        station.start_model("RZ-7K4RE");
+        const pid_t launcher = station.program->pid();
+        if (stopped) {
+            kill(-launcher, SIGSTOP);
+            kill(launcher, SIGCONT);
+        }
+        kill(launcher, SIGTERM);
+        station.program->wait();
+        EXPECT_TRUE(group_is_gone(launcher));
+        EXPECT_TRUE(station.terminal_is_sound());
+    }
 }
 
 TEST(Linux, AProgramEndsWhenItsTerminalGoesAwayEvenWithoutASignal)
@@ -315,6 +323,29 @@ TEST(RunScript, StartsTheLauncherWithASimulatorAndLeavesNothingBehind)
     EXPECT_TRUE(group_is_gone(station.program->pid()));
     EXPECT_NE(station.output.find("That was a SIMULATED pager"), std::string::npos);
     EXPECT_EQ(read_file(station.disk / "data/pagecraftmaster/kvset.dat"), SETTINGS_FOR_COM1);
+}
+
+TEST(RunScript, LeavesNothingBehindWhenItsWindowIsClosed)
+{
+    LinuxStation station;
+    station.settings = {"XDG_DATA_HOME=" + (station.disk / "data").string(), "TERM=xterm"};
+    station.start(SOURCE_DIRECTORY / "scripts/run");
+    const pid_t script = station.program->pid();
+
+    // On one core, and last in line there, the script meets the hang-up and the launcher's end at
+    // once.
+    cpu_set_t one_core{};
+    CPU_SET(sched_getcpu(), &one_core);
+    sched_setaffinity(script, sizeof one_core, &one_core);
+    station.await("DIR : C:\\\n");
+    station.press("\r", "ENTER Pager Model :");
+    station.start_model("RZ-7K4RE");
+    const sched_param no_priority{};
+    sched_setscheduler(script, SCHED_IDLE, &no_priority);
+
+    station.terminal.master = {};
+    station.program->wait();
+    EXPECT_TRUE(group_is_gone(script));
 }
 
 TEST(RunScript, UsesTheNamedDeviceAndNoSimulator)
