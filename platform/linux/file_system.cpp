@@ -61,23 +61,9 @@ FileError last_error()
     return errno == ENOSPC || errno == EDQUOT ? FileError::DEVICE_FULL : FileError::OTHER;
 }
 
-OpenedFile open_host_file(const fs::path& path, int flags)
-{
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, NEW_FILE_MODE);
-    if (fd < 0)
-        return {last_error()};
-    return {FileError::NONE, FileHandle{fd}};
-}
-
 int fd_of(FileHandle file)
 {
     return static_cast<int>(file);
-}
-
-FileError flush_file(int fd)
-{
-    const bool read_only = (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY;
-    return read_only || ::fsync(fd) == 0 ? FileError::NONE : last_error();
 }
 
 // A directory that may not be read cannot be flushed, and some file systems can flush none.
@@ -186,6 +172,16 @@ std::optional<fs::path> FileSystem::host_path(std::string_view path) const
     return place ? host_path(*place) : std::nullopt;
 }
 
+OpenedFile FileSystem::open_host_file(const fs::path& path, int flags)
+{
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC, NEW_FILE_MODE);
+    if (fd < 0)
+        return {last_error()};
+    if (flags != O_RDONLY)
+        being_written_[FileHandle{fd}] = path;
+    return {FileError::NONE, FileHandle{fd}};
+}
+
 OpenedFile FileSystem::create_new(std::string_view path)
 {
     if (host_path(path))
@@ -196,13 +192,10 @@ OpenedFile FileSystem::create_new(std::string_view path)
     const auto name = dos_name_of_typed(typed_name);
     if (!host_directory || !name)
         return {FileError::OTHER};
-    const OpenedFile file = open_host_file(*host_directory / *name, O_RDWR | O_CREAT | O_EXCL);
-    if (file.error == FileError::NONE)
-        created_in_[file.handle] = *host_directory;
-    return file;
+    return open_host_file(*host_directory / *name, O_RDWR | O_CREAT | O_EXCL);
 }
 
-OpenedFile FileSystem::open(std::string_view path, FileAccess access) const
+OpenedFile FileSystem::open(std::string_view path, FileAccess access)
 {
     const auto host = host_path(path);
     if (!host || !file_exists(*host))
@@ -235,11 +228,12 @@ FileError FileSystem::write(FileHandle file, std::span<const std::uint8_t> bytes
 
 FileError FileSystem::close(FileHandle file)
 {
-    // A stick may be pulled as soon as the page is back, so the data and a new name go out now.
-    const auto created = created_in_.extract(file);
-    FileError error = flush_file(fd_of(file));
-    if (error == FileError::NONE && created)
-        error = flush_directory(created.mapped());
+    // A stick may be pulled as soon as the page is back. The directory goes out for an old file
+    // too, which may be left from a save whose flush failed.
+    FileError error = FileError::NONE;
+    if (const auto written = being_written_.extract(file))
+        error = ::fsync(fd_of(file)) == 0 ? flush_directory(written.mapped().parent_path())
+                                          : last_error();
     if (::close(fd_of(file)) != 0 && error == FileError::NONE)
         error = last_error();
     return error;

@@ -35,7 +35,7 @@ public:
     std::optional<std::filesystem::path> host_path(std::string_view path) const;
 
     OpenedFile create_new(std::string_view path);
-    OpenedFile open(std::string_view path, FileAccess access) const;
+    OpenedFile open(std::string_view path, FileAccess access);
     static std::size_t read(FileHandle file, std::span<std::uint8_t> bytes);
     static void cut(FileHandle file);
 
@@ -57,10 +57,11 @@ private:
     Names directory_names(char drive) const;
     std::optional<Place> place_of(std::string_view path) const;
     std::optional<std::filesystem::path> host_path(const Place& place) const;
+    OpenedFile open_host_file(const std::filesystem::path& path, int flags);
 
     DriveRoots roots_;
     std::map<char, Names> directories_;
     char current_drive_ = 'C';
     std::deque<std::string> found_;
-    std::map<FileHandle, std::filesystem::path> created_in_; // the directory of each open new file
+    std::map<FileHandle, std::filesystem::path> being_written_;
 };

@@ -78,7 +78,7 @@ TEST_F(Drives, EachKeepsItsOwnDirectory)
     EXPECT_EQ(files.position(), "A:\\;C:\\");
 }
 
-TEST_F(Drives, AWrittenFileIsFlushedAndANewOneWithItsDirectory)
+TEST_F(Drives, AWrittenFileIsFlushedWithItsDirectory)
 {
     const struct {
         int file_errno;
@@ -101,7 +101,7 @@ TEST_F(Drives, AWrittenFileIsFlushedAndANewOneWithItsDirectory)
         fs::remove(disk / "c/Data/NEW");
         EXPECT_EQ(flushed_by_closing(files.create_new("data/new"), c.result), c.flushed);
     }
-    EXPECT_EQ(flushed_by_closing(files.open("data/new", FileAccess::READ_WRITE)), "NEW ");
+    EXPECT_EQ(flushed_by_closing(files.open("data/new", FileAccess::READ_WRITE)), "NEW Data ");
     EXPECT_EQ(flushed_by_closing(files.open("data/new", FileAccess::READ_ONLY)), "");
 }
 
