@@ -24,7 +24,7 @@ constexpr std::string_view LINUX_FUNCTION_KEY = "\x1b[[";
 constexpr std::string_view SINGLE_SHIFT = "\x1bO";
 constexpr std::string_view MOUSE_REPORT = "\x1b[M";
 constexpr std::string_view OSC_STRING = "\x1b]";
-constexpr std::string_view STRING_INTRODUCERS = "]P_^X"; // OSC, DCS, APC, PM and SOS
+constexpr std::string_view STRING_INTRODUCERS = "]P_"; // OSC, DCS and APC
 
 constexpr int SCAN_OF_F1 = 59;
 constexpr int SCAN_OF_SHIFT_F1 = 84;
