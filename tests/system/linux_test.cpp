@@ -336,12 +336,12 @@ TEST(RunScript, LeavesNothingBehindWhenItsWindowIsClosed)
     // once.
     cpu_set_t one_core{};
     CPU_SET(sched_getcpu(), &one_core);
-    sched_setaffinity(script, sizeof one_core, &one_core);
+    ASSERT_EQ(sched_setaffinity(script, sizeof one_core, &one_core), 0);
     station.await("DIR : C:\\\n");
     station.press("\r", "ENTER Pager Model :");
     station.start_model("RZ-7K4RE");
     const sched_param no_priority{};
-    sched_setscheduler(script, SCHED_IDLE, &no_priority);
+    ASSERT_EQ(sched_setscheduler(script, SCHED_IDLE, &no_priority), 0);
 
     station.terminal.master = {};
     station.program->wait();
